@@ -1,18 +1,16 @@
-#pragma once
-
 #include "Core/Http.h"
 #include "HttpStandIn.h"
 #include "Platform/Fake/FakeBackground.h"
 #include "Platform/Fake/FakeClock.h"
 #include "Platform/Fake/FakePlatform.h"
 #include "Platform/Fake/FakeToolRunner.h"
+#include "RunTests.h"
 #include "Tabs/Home/GlanceSource.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTest>
 
 namespace velto {
 
@@ -115,10 +113,11 @@ private Q_SLOTS:
         GlanceDesk desk;
         // As the public endpoint answers.
         desk.youTube.answer = [](const auto &) {
-            return HttpStandIn::Answer{200,
-                                       R"({"title":"Talk <b>1</b>","author_name":"Channel","author_url":"https://x.example",)"
-                                       R"("type":"video","height":113,"width":200,"version":"1.0","provider_name":"YouTube",)"
-                                       R"("thumbnail_height":360,"thumbnail_url":"https://i.example/1.jpg","html":"<iframe>"})"};
+            return HttpStandIn::Answer{
+                200,
+                "{\"title\":\"Talk <b>1</b>\",\"author_name\":\"Channel\",\"author_url\":\"https://x.example\","
+                "\"type\":\"video\",\"height\":113,\"width\":200,\"version\":\"1.0\",\"provider_name\":\"YouTube\","
+                "\"thumbnail_height\":360,\"thumbnail_url\":\"https://i.example/1.jpg\",\"html\":\"<iframe>\"}"};
         };
         desk.copy(u"https://me:secret@www.youtube.com/watch?v=a+b&t=1%26x#c"_s);
         QTRY_COMPARE(desk.title(), u"Talk <b>1</b>"_s);
@@ -234,4 +233,8 @@ private Q_SLOTS:
     }
 };
 
+const Registered<GlanceTest> registered;
+
 } // namespace velto
+
+#include "GlanceTest.moc"
