@@ -1,0 +1,244 @@
+#include "Core/Http.h"
+#include "Feeds/Glances/GlanceSource.h"
+#include "HttpStandIn.h"
+#include "Platform/Fake/FakeBackground.h"
+#include "Platform/Fake/FakeClock.h"
+#include "Platform/Fake/FakePlatform.h"
+#include "Platform/Fake/FakeToolRunner.h"
+#include "RunTests.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace velto {
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+const QString kGitHub = u"gh run list --status failure --limit 10 --json databaseId"_s;
+
+/// A source beside a clipboard, with a YouTube of its own.
+struct GlanceDesk {
+    void copy(const QString &text)
+    {
+        clipboard.setText(text);
+        source.refresh();
+    }
+    QString title() const { return source.clipboard() ? source.clipboard()->title : QString(); }
+    QString detail() const { return source.clipboard() ? source.clipboard()->detail : QString(); }
+
+    HttpStandIn youTube{HttpStandIn::Security::Tls};
+    FakeClock clock{QDateTime::currentDateTime().addSecs(60)};
+    FakeBackground background;
+    FakeToolRunner tools;
+    FakeClipboard clipboard;
+    FakeDefaults defaults;
+    Prefs prefs{defaults, {}, clock};
+    Http http{youTube.trust()};
+    QTemporaryDir downloads;
+    GlanceSource source{{clock, background, tools, clipboard, http, prefs, downloads.path(), youTube.url(u"/oembed"_s)}};
+    QSignalSpy changes{&source, &GlanceSource::changed};
+};
+
+/// The copied link and what becomes of it, the video, and the order of the readings.
+class GlanceTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void showsTheCopiedLink()
+    {
+        const auto row = [](const char *text, const char *shown) {
+            GlanceDesk desk;
+            desk.copy(u"https://before.example/"_s);
+            desk.copy(QString::fromUtf8(text));
+            const auto preview = desk.source.clipboard().value_or(ClipboardPreview());
+            QCOMPARE(preview.title + u'|' + preview.detail + u'|' + preview.symbol, QString::fromUtf8(shown));
+        };
+        row("https://www.youtube.com/watch?v=1", "YouTube video|Copied link · loading preview|play.rectangle");
+        row("https://youtu.be/1", "YouTube video|Copied link · loading preview|play.rectangle");
+        row("https://notyoutu.be/1", "notyoutu.be|Copied link|link");
+        row("https://GitHub.com/a/b", "GitHub link|Copied link|arrow.triangle.pull");
+        row(" https://gist.github.com/x\r\n", "GitHub link|Copied link|arrow.triangle.pull");
+        row("https://figma.com/file/1", "Figma link|Copied link|square.on.square");
+        row("https://linear.app/t/issue/1", "Linear issue|Copied link|line.3.horizontal.decrease.circle");
+        row("https://team.atlassian.net/browse/A-1", "Jira issue|Copied link|square.stack.3d.up");
+        row("HTTPS://Example.COM:8443/Path", "example.com|Copied link|link");
+        row("https://github.com@evil.example/", "evil.example|Copied link|link");
+        for (const auto *nothing :
+             {"", " ", "plain words", "see https://example.com now", "https://example.com\nhttps://b.example", "example.com/x",
+              "mailto:a@example.com", "https://", "http:///x", "/etc/passwd", "https://exa\u202Emple.com/"})
+            row(nothing, "||");
+    }
+
+    void looksAtTheClipboardOnlyAfterACopy()
+    {
+        GlanceDesk desk;
+        QCOMPARE(desk.clipboard.reads, 1); // what was there at the start
+        desk.clock.advance(1h);
+        QCOMPARE(desk.clipboard.reads, 1);
+        desk.clipboard.setText(u"https://example.com/"_s);
+        desk.clock.advance(8s);
+        QCOMPARE(desk.clipboard.reads, 2);
+        QCOMPARE(desk.changes.size(), 1);
+        desk.copy(u"https://example.com/"_s);
+        QCOMPARE(desk.clipboard.reads, 3);
+        QCOMPARE(desk.changes.size(), 1);
+        desk.clipboard.setText(QString()); // a picture
+        desk.clock.advance(8s);
+        QVERIFY(!desk.source.clipboard());
+        desk.copy(u"https://example.com/"_s + QString(1'000'000, u'a'));
+        QVERIFY(!desk.source.clipboard());
+    }
+
+    void slowOldCopyIsDropped()
+    {
+        GlanceDesk desk;
+        desk.clipboard.slow = true;
+        desk.copy(u"https://first.example/"_s);
+        const auto late = desk.clipboard.waiting;
+        desk.copy(u"https://second.example/"_s);
+        desk.clipboard.answer();
+        QCOMPARE(desk.title(), u"second.example"_s);
+        late();
+        QCOMPARE(desk.title(), u"second.example"_s);
+    }
+
+    void asksYouTubeForTheTitle()
+    {
+        GlanceDesk desk;
+        // As the public endpoint answers.
+        desk.youTube.answer = [](const auto &) {
+            return HttpStandIn::Answer{
+                200,
+                "{\"title\":\"Talk <b>1</b>\",\"author_name\":\"Channel\",\"author_url\":\"https://x.example\","
+                "\"type\":\"video\",\"height\":113,\"width\":200,\"version\":\"1.0\",\"provider_name\":\"YouTube\","
+                "\"thumbnail_height\":360,\"thumbnail_url\":\"https://i.example/1.jpg\",\"html\":\"<iframe>\"}"};
+        };
+        desk.copy(u"https://me:secret@www.youtube.com/watch?v=a+b&t=1%26x#c"_s);
+        QTRY_COMPARE(desk.title(), u"Talk <b>1</b>"_s);
+        QCOMPARE(desk.detail(), u"Channel"_s);
+        QCOMPARE(desk.source.clipboard()->symbol, u"play.rectangle"_s);
+        QCOMPARE(desk.youTube.requests.size(), 1);
+        QCOMPARE(desk.youTube.requests[0].target,
+                 QByteArray("/oembed?url=https%3A%2F%2Fwww.youtube.com%2Fwatch%3Fv%3Da%2Bb%26t%3D1%2526x%23c&format=json"));
+    }
+
+    void answersOfYouTube_data()
+    {
+        columns<QByteArray, QString>({"body", "shown"});
+        const auto first = u"YouTube video|Copied link · loading preview"_s;
+        QTest::newRow("no title, no author") << QByteArray("{}") << u"YouTube video|YouTube"_s;
+        QTest::newRow("wrong types") << QByteArray(R"({"title":1,"author_name":["x"]})") << u"YouTube video|YouTube"_s;
+        QTest::newRow("page") << QByteArray("<html>Not Found</html>") << first;
+        QTest::newRow("list") << QByteArray("[]") << first;
+        QTest::newRow("empty") << QByteArray() << first;
+        const auto titled = [](int length) { return QJsonDocument(QJsonObject{{u"title"_s, QString(length, u'a')}}).toJson(); };
+        QTest::newRow("too large") << titled(3'000'000) << first;
+        QTest::newRow("long title") << titled(9'000) << QString(1000, u'a') + u"|YouTube"_s;
+    }
+    void answersOfYouTube()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, shown);
+        GlanceDesk desk;
+        desk.youTube.answer = [body](const auto &) { return HttpStandIn::Answer{200, body}; };
+        desk.copy(u"https://youtu.be/1"_s);
+        QTRY_COMPARE(desk.youTube.requests.size(), 1);
+        if (!shown.endsWith(u"preview"_s))
+            QTRY_VERIFY(!desk.detail().startsWith(u"Copied"_s));
+        else
+            QTest::qWait(50);
+        QCOMPARE(desk.title() + u'|' + desk.detail(), shown);
+    }
+
+    void answerForALinkThatIsGoneIsDropped()
+    {
+        GlanceDesk desk;
+        desk.youTube.answer = [&](const auto &) {
+            desk.copy(u"https://example.com/"_s);
+            return HttpStandIn::Answer{200, R"({"title":"late"})"};
+        };
+        desk.copy(u"https://youtu.be/1"_s);
+        QTRY_COMPARE(desk.title(), u"example.com"_s);
+        QTest::qWait(50);
+        QCOMPARE(desk.title(), u"example.com"_s);
+    }
+
+    void sourceThatGoesWhileItAsks()
+    {
+        HttpStandIn youTube(HttpStandIn::Security::Tls);
+        FakeClock clock;
+        FakeBackground background;
+        FakeToolRunner tools;
+        FakeClipboard clipboard;
+        FakeDefaults defaults;
+        const Prefs prefs(defaults, {}, clock);
+        Http http(youTube.trust());
+        clipboard.setText(u"https://youtu.be/1"_s);
+        auto source = std::make_unique<GlanceSource>(
+            GlanceSource::Needs{clock, background, tools, clipboard, http, prefs, {}, youTube.url(u"/oembed"_s)});
+        source->refresh();
+        youTube.answer = [&](const auto &) {
+            source.reset();
+            return HttpStandIn::Answer{};
+        };
+        QTRY_VERIFY(!source);
+        QTest::qWait(50);
+        background.finishAll();
+        QCOMPARE(clock.pendingTimers(), 0);
+    }
+
+    void readingsTellOfChangesOnly()
+    {
+        GlanceDesk desk;
+        desk.tools.installed.insert(u"gh"_s);
+        desk.tools.answers.insert(kGitHub, {true, R"([{"databaseId":1}])", {}});
+        QVERIFY(QFile(desk.downloads.filePath(u"a.part"_s)).open(QIODevice::WriteOnly));
+        desk.clock.advance(8s);
+        QCOMPARE(desk.source.failedBuilds(), 0);
+        desk.background.finishAll();
+        QCOMPARE(desk.source.failedBuilds(), 1);
+        QCOMPARE(desk.source.activeTransfers(), 1);
+        QCOMPARE(desk.changes.size(), 2);
+        desk.clock.advance(8s);
+        desk.background.finishAll();
+        QCOMPARE(desk.changes.size(), 2);
+        desk.clock.advance(10min); // a disk and a tool that hang
+        QCOMPARE(desk.background.pending(), 2);
+    }
+
+    void asksGitHubLessOftenWhileItFails()
+    {
+        GlanceDesk desk;
+        desk.tools.installed.insert(u"gh"_s);
+        const auto asked = [&desk](std::chrono::seconds time) {
+            const qsizetype before = desk.tools.ran.size();
+            for (; time > 0s; time -= 8s) {
+                desk.clock.advance(8s);
+                desk.background.finishAll();
+            }
+            return desk.tools.ran.size() - before;
+        };
+        QCOMPARE(asked(8s + 8s + 16s + 32s), 4);
+        QCOMPARE(asked(3600s), 14);
+        desk.source.refresh(); // the user asks
+        desk.background.finishAll();
+        QCOMPARE(asked(8s), 1);
+        desk.tools.answers.insert(kGitHub, {true, "[]", {}});
+        desk.source.refresh();
+        desk.background.finishAll();
+        QCOMPARE(asked(80s), 10);
+        for (const Prefs::Module module :
+             {Prefs::Module::Agents, Prefs::Module::Todos, Prefs::Module::Prs, Prefs::Module::Work, Prefs::Module::Media,
+              Prefs::Module::Focus, Prefs::Module::Usage, Prefs::Module::Mcp, Prefs::Module::Repos})
+            desk.prefs.set(module, false);
+        QCOMPARE(asked(80s), 0);
+    }
+};
+
+const Registered<GlanceTest> registered;
+
+} // namespace velto
+
+#include "GlanceTest.moc"
