@@ -19,4 +19,7 @@ bool opensInBrowser(const QUrl &url);
 /// What the user typed as a link for a browser: http or https, and https if it has no scheme.
 std::optional<QUrl> typedLink(const QString &text);
 
+/// An address as it was typed, without the password that it may hold: "https://me:secret@host/x" gives "https://me@host/x".
+QString withoutPassword(const QString &address);
+
 } // namespace velto
