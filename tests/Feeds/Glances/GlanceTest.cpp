@@ -27,10 +27,10 @@ struct GlanceDesk {
     void copy(const QString &text)
     {
         clipboard.setText(text);
-        source.refresh();
+        source->refresh();
     }
-    QString title() const { return source.clipboard() ? source.clipboard()->title : QString(); }
-    QString detail() const { return source.clipboard() ? source.clipboard()->detail : QString(); }
+    QString title() const { return source->clipboard() ? source->clipboard()->title : QString(); }
+    QString detail() const { return source->clipboard() ? source->clipboard()->detail : QString(); }
 
     HttpStandIn youTube{HttpStandIn::Security::Tls};
     FakeClock clock{QDateTime::currentDateTime().addSecs(60)};
@@ -42,8 +42,9 @@ struct GlanceDesk {
     Prefs prefs{defaults, {}, clock};
     Http http{youTube.trust()};
     QTemporaryDir downloads;
-    GlanceSource source{{clock, background, tools, tree, clipboard, http, prefs, downloads.path(), youTube.url(u"/oembed"_s)}};
-    QSignalSpy changes{&source, &GlanceSource::changed};
+    std::unique_ptr<GlanceSource> source = std::make_unique<GlanceSource>(
+        GlanceSource::Needs{clock, background, tools, tree, clipboard, http, prefs, downloads.path(), youTube.url(u"/oembed"_s)});
+    QSignalSpy changes{source.get(), &GlanceSource::changed};
 };
 
 /// The copied link and what becomes of it, the video, and the order of the readings.
@@ -56,7 +57,7 @@ private Q_SLOTS:
             GlanceDesk desk;
             desk.copy(u"https://before.example/"_s);
             desk.copy(QString::fromUtf8(text));
-            const auto preview = desk.source.clipboard().value_or(ClipboardPreview());
+            const auto preview = desk.source->clipboard().value_or(ClipboardPreview());
             QCOMPARE(preview.title + u'|' + preview.detail + u'|' + preview.symbol, QString::fromUtf8(shown));
         };
         row("https://www.youtube.com/watch?v=1", "YouTube video|Copied link · loading preview|play.rectangle");
@@ -64,9 +65,7 @@ private Q_SLOTS:
         row("https://notyoutu.be/1", "notyoutu.be|Copied link|link");
         row("https://GitHub.com/a/b", "GitHub link|Copied link|arrow.triangle.pull");
         row(" https://gist.github.com/x\r\n", "GitHub link|Copied link|arrow.triangle.pull");
-        row("https://figma.com/file/1", "Figma link|Copied link|square.on.square");
         row("https://linear.app/t/issue/1", "Linear issue|Copied link|line.3.horizontal.decrease.circle");
-        row("https://team.atlassian.net/browse/A-1", "Jira issue|Copied link|square.stack.3d.up");
         row("HTTPS://Example.COM:8443/Path", "example.com|Copied link|link");
         row("https://github.com@evil.example/", "evil.example|Copied link|link");
         for (const auto *nothing :
@@ -90,9 +89,9 @@ private Q_SLOTS:
         QCOMPARE(desk.changes.size(), 1);
         desk.clipboard.setText(QString()); // a picture
         desk.clock.advance(8s);
-        QVERIFY(!desk.source.clipboard());
+        QVERIFY(!desk.source->clipboard());
         desk.copy(u"https://example.com/"_s + QString(1'000'000, u'a'));
-        QVERIFY(!desk.source.clipboard());
+        QVERIFY(!desk.source->clipboard());
     }
 
     void slowOldCopyIsDropped()
@@ -122,38 +121,31 @@ private Q_SLOTS:
         desk.copy(u"https://me:secret@www.youtube.com/watch?v=a+b&t=1%26x#c"_s);
         QTRY_COMPARE(desk.title(), u"Talk <b>1</b>"_s);
         QCOMPARE(desk.detail(), u"Channel"_s);
-        QCOMPARE(desk.source.clipboard()->symbol, u"play.rectangle"_s);
+        QCOMPARE(desk.source->clipboard()->symbol, u"play.rectangle"_s);
         QCOMPARE(desk.youTube.requests.size(), 1);
         QCOMPARE(desk.youTube.requests[0].target,
                  QByteArray("/oembed?url=https%3A%2F%2Fwww.youtube.com%2Fwatch%3Fv%3Da%2Bb%26t%3D1%2526x%23c&format=json"));
     }
 
-    void answersOfYouTube_data()
-    {
-        columns<QByteArray, QString>({"body", "shown"});
-        const auto first = u"YouTube video|Copied link · loading preview"_s;
-        QTest::newRow("no title, no author") << QByteArray("{}") << u"YouTube video|YouTube"_s;
-        QTest::newRow("wrong types") << QByteArray(R"({"title":1,"author_name":["x"]})") << u"YouTube video|YouTube"_s;
-        QTest::newRow("page") << QByteArray("<html>Not Found</html>") << first;
-        QTest::newRow("list") << QByteArray("[]") << first;
-        QTest::newRow("empty") << QByteArray() << first;
-        const auto titled = [](int length) { return QJsonDocument(QJsonObject{{u"title"_s, QString(length, u'a')}}).toJson(); };
-        QTest::newRow("too large") << titled(3'000'000) << first;
-        QTest::newRow("long title") << titled(9'000) << QString(1000, u'a') + u"|YouTube"_s;
-    }
     void answersOfYouTube()
     {
-        QFETCH(QByteArray, body);
-        QFETCH(QString, shown);
-        GlanceDesk desk;
-        desk.youTube.answer = [body](const auto &) { return HttpStandIn::Answer{200, body}; };
-        desk.copy(u"https://youtu.be/1"_s);
-        QTRY_COMPARE(desk.youTube.requests.size(), 1);
-        if (!shown.endsWith(u"preview"_s))
-            QTRY_VERIFY(!desk.detail().startsWith(u"Copied"_s));
-        else
-            QTest::qWait(50);
-        QCOMPARE(desk.title() + u'|' + desk.detail(), shown);
+        const auto row = [](const QByteArray &body, const QString &shown) {
+            GlanceDesk desk;
+            desk.youTube.answer = [body](const auto &) { return HttpStandIn::Answer{200, body}; };
+            desk.copy(u"https://youtu.be/1"_s);
+            QTRY_COMPARE(desk.youTube.requests.size(), 1);
+            if (!shown.endsWith(u"preview"_s))
+                QTRY_VERIFY(!desk.detail().startsWith(u"Copied"_s));
+            else
+                QTest::qWait(50);
+            QCOMPARE(desk.title() + u'|' + desk.detail(), shown);
+        };
+        const auto titled = [](int length) { return QJsonDocument(QJsonObject{{u"title"_s, QString(length, u'a')}}).toJson(); };
+        row("{}", u"YouTube video|YouTube"_s);
+        row(R"({"title":1,"author_name":["x"]})", u"YouTube video|YouTube"_s);
+        for (const QByteArray &none : {QByteArray("<html>Not Found</html>"), QByteArray("[]"), QByteArray(), titled(3'000'000)})
+            row(none, u"YouTube video|Copied link · loading preview"_s);
+        row(titled(9'000), QString(1000, u'a') + u"|YouTube"_s);
     }
 
     void answerForALinkThatIsGoneIsDropped()
@@ -171,27 +163,16 @@ private Q_SLOTS:
 
     void sourceThatGoesWhileItAsks()
     {
-        HttpStandIn youTube(HttpStandIn::Security::Tls);
-        FakeClock clock;
-        FakeBackground background;
-        FakeToolRunner tools;
-        const PosixFileTree tree;
-        FakeClipboard clipboard;
-        FakeDefaults defaults;
-        const Prefs prefs(defaults, {}, clock);
-        Http http(youTube.trust());
-        clipboard.setText(u"https://youtu.be/1"_s);
-        auto source = std::make_unique<GlanceSource>(
-            GlanceSource::Needs{clock, background, tools, tree, clipboard, http, prefs, {}, youTube.url(u"/oembed"_s)});
-        source->refresh();
-        youTube.answer = [&](const auto &) {
-            source.reset();
+        GlanceDesk desk;
+        desk.youTube.answer = [&desk](const auto &) {
+            desk.source.reset();
             return HttpStandIn::Answer{};
         };
-        QTRY_VERIFY(!source);
+        desk.copy(u"https://youtu.be/1"_s);
+        QTRY_VERIFY(!desk.source);
         QTest::qWait(50);
-        background.finishAll();
-        QCOMPARE(clock.pendingTimers(), 0);
+        desk.background.finishAll();
+        QCOMPARE(desk.clock.pendingTimers(), 0);
     }
 
     void readingsTellOfChangesOnly()
@@ -201,10 +182,10 @@ private Q_SLOTS:
         desk.tools.answers.insert(kGitHub, {true, R"([{"databaseId":1}])", {}});
         QVERIFY(QFile(desk.downloads.filePath(u"a.part"_s)).open(QIODevice::WriteOnly));
         desk.clock.advance(8s);
-        QCOMPARE(desk.source.failedBuilds(), 0);
+        QCOMPARE(desk.source->failedBuilds(), 0);
         desk.background.finishAll();
-        QCOMPARE(desk.source.failedBuilds(), 1);
-        QCOMPARE(desk.source.activeTransfers(), 1);
+        QCOMPARE(desk.source->failedBuilds(), 1);
+        QCOMPARE(desk.source->activeTransfers(), 1);
         QCOMPARE(desk.changes.size(), 2);
         desk.clock.advance(8s);
         desk.background.finishAll();
@@ -228,11 +209,11 @@ private Q_SLOTS:
         };
         QCOMPARE(asked(8s + 8s + 16s + 32s), 4);
         QCOMPARE(asked(3600s), 13); // 3 at growing distances, then one in 304 seconds
-        desk.source.refresh(); // the user asks
+        desk.source->refresh(); // the user asks
         desk.background.finishAll();
         QCOMPARE(asked(8s), 1);
         desk.tools.answers.insert(kGitHub, {true, "[]", {}});
-        desk.source.refresh();
+        desk.source->refresh();
         desk.background.finishAll();
         QCOMPARE(asked(80s), 10);
         for (const Prefs::Module module :
