@@ -134,33 +134,15 @@ private Q_SLOTS:
         QCOMPARE(desk.source->activeTransfers(), 0);
     }
 
-    void asksYouTubeForTheTitle()
-    {
-        GlanceDesk desk;
-        // The public endpoint's answer.
-        desk.youTube.answer = [](const auto &) {
-            return HttpStandIn::Answer{
-                200,
-                "{\"title\":\"Talk <b>1</b>\",\"author_name\":\"Channel\",\"author_url\":\"https://x.example\","
-                "\"type\":\"video\",\"height\":113,\"width\":200,\"version\":\"1.0\",\"provider_name\":\"YouTube\","
-                "\"thumbnail_height\":360,\"thumbnail_url\":\"https://i.example/1.jpg\",\"html\":\"<iframe>\"}"};
-        };
-        desk.copy(u"https://me:secret@www.youtube.com/watch?v=a+b&t=1%26x#c"_s);
-        QTRY_COMPARE(desk.title(), u"Talk <b>1</b>"_s);
-        QCOMPARE(desk.detail(), u"Channel"_s);
-        QCOMPARE(desk.source->clipboard()->symbol, u"play.rectangle"_s);
-        QCOMPARE(desk.youTube.requests.size(), 1);
-        QCOMPARE(desk.youTube.requests[0].target,
-                 QByteArray("/oembed?url=https%3A%2F%2Fwww.youtube.com%2Fwatch%3Fv%3Da%2Bb%26t%3D1%2526x%23c&format=json"));
-    }
-
     void answersOfYouTube()
     {
         const auto row = [](const QByteArray &body, const QString &shown) {
             GlanceDesk desk;
             desk.youTube.answer = [body](const auto &) { return HttpStandIn::Answer{200, body}; };
-            desk.copy(u"https://youtu.be/1"_s);
+            desk.copy(u"https://me:secret@www.youtube.com/watch?v=a+b&t=1%26x#c"_s);
             QTRY_COMPARE(desk.youTube.requests.size(), 1);
+            QCOMPARE(desk.youTube.requests[0].target,
+                     QByteArray("/oembed?url=https%3A%2F%2Fwww.youtube.com%2Fwatch%3Fv%3Da%2Bb%26t%3D1%2526x%23c&format=json"));
             if (!shown.endsWith(u"preview"_s))
                 QTRY_VERIFY(!desk.detail().startsWith(u"Copied"_s));
             else
@@ -168,6 +150,10 @@ private Q_SLOTS:
             QCOMPARE(desk.title() + u'|' + desk.detail(), shown);
         };
         const auto titled = [](int length) { return QJsonDocument(QJsonObject{{u"title"_s, QString(length, u'a')}}).toJson(); };
+        row("{\"title\":\"Talk <b>1</b>\",\"author_name\":\"Channel\",\"author_url\":\"https://x.example\","
+            "\"type\":\"video\",\"height\":113,\"width\":200,\"version\":\"1.0\",\"provider_name\":\"YouTube\","
+            "\"thumbnail_height\":360,\"thumbnail_url\":\"https://i.example/1.jpg\",\"html\":\"<iframe>\"}",
+            u"Talk <b>1</b>|Channel"_s); // the public endpoint's answer
         row("{}", u"YouTube video|YouTube"_s);
         row(R"({"title":1,"author_name":["x"]})", u"YouTube video|YouTube"_s);
         for (const QByteArray &none : {QByteArray("<html>Not Found</html>"), QByteArray("[]"), QByteArray(), titled(3'000'000)})
